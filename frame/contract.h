@@ -1,0 +1,71 @@
+// The contract between the Vantrel host and a model plug-in: the host's callbacks and the plug-in's
+// five exports.
+//
+// The host calls patchControl, then init, then redraw_driver for every frame. It calls one export at
+// a time, and a plug-in calls back only from inside an export, on the same thread. Nothing is checked
+// on either side, and nothing can fail.
+#pragma once
+
+#include <cstdint>
+
+// Declaring controls. [during init]
+//
+// A declaration belongs to the plug-in whose init is running. `index` is the model's own name for the
+// control and is used again in every read. A label has at most 32 characters.
+
+/// A slider from `min` to `max` that starts at `initial`.
+using AddSliderCallback = void (*)(int index, const char* label, float min, float max, float step,
+                                   float initial);
+
+/// A check box that starts ticked unless `value` is 0.
+using AddCheckboxCallback = void (*)(int index, const char* label, std::int32_t value);
+
+/// A choice list that starts at item number `value`. The items' labels follow, numbered from 0, and
+/// `endOfItems` ends them.
+using AddChoiceCallback = void (*)(int index, const char* label, std::int32_t value, const char* item, ...);
+
+/// A plain 0 would not do: in a variable argument list it is narrower than a pointer.
+inline constexpr const char* endOfItems = nullptr;
+
+// Reading controls and the clock. [during redraw_driver]
+
+/// A slider's value, or a choice list's item number.
+using DoubleValueCallback = double (*)(int modelID, int index);
+
+/// A choice list's item number, the same as through DoubleValueCallback, or a whole-step slider's value.
+using IntValueCallback = int (*)(int modelID, int index);
+
+/// Whether a check box is ticked.
+using CheckboxStateCallback = bool (*)(int modelID, int index);
+
+/// The host's clock, in seconds from any origin.
+using TimeCallback = double (*)();
+
+/// A value whose meaning is up to the host. No model reads one.
+using OtherValue = double;
+using OtherValueCallback = OtherValue (*)(int modelID, int index);
+
+extern "C" {
+
+/// Copies the model's name and its NUL into `buffer`, which holds at least 10 bytes. [any time]
+void getExportModelName(char* buffer);
+
+/// Hands over the host's callbacks, replacing any earlier ones. [before init and redraw_driver]
+void patchControl(std::int32_t hostParam0, AddSliderCallback addSlider, AddCheckboxCallback addCheckbox,
+                  AddChoiceCallback addChoice, DoubleValueCallback getDoubleValue,
+                  IntValueCallback getIntValue, CheckboxStateCallback getCheckboxState, TimeCallback getTime,
+                  std::int32_t hostParam8, OtherValueCallback getOtherValue);
+
+/// Sets the identifier that the plug-in passes back when it reads a control. [any time]
+void assignID(int id);
+
+/// Declares the model's controls and returns true. Needs no OpenGL context. [before redraw_driver]
+bool init();
+
+/// Sets the identifier and draws one frame. [on the thread whose OpenGL context is current]
+///
+/// The host has set the viewport and the projection and has enabled the depth test, lighting and
+/// light 0; it presents the frame afterwards. The model places its own camera, keeps the matrix stack
+/// balanced, and may leave any other OpenGL state changed.
+void redraw_driver(int id, std::int32_t drawParam);
+}
