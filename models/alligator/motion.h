@@ -1,0 +1,9 @@
+#pragma once
+
+namespace plugin {
+
+/// A slider's value or, while "Walk" or "SWIM" moves that control, its swing at this moment. The drawing
+/// code reads every control this way, and each call reads the check boxes and the clock anew.
+double animatedValue(int index);
+
+} // namespace plugin
