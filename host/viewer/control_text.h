@@ -1,0 +1,20 @@
+// Controls as the command line names, sets and lists them.
+#pragma once
+
+#include "host/runtime/controls.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace host {
+
+/// The control with this index or, in any letter case, this label. Throws Error unless there is just one.
+Control& findControl(Controls& controls, std::string_view name);
+
+/// Carries out CONTROL=VALUE. Throws Error, and changes nothing, if the control can't take the value.
+void applySetting(Controls& controls, std::string_view setting);
+
+/// A table with a heading and a line for each control.
+void listControls(const Controls& controls, std::ostream& out);
+
+} // namespace host

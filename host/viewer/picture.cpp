@@ -1,0 +1,50 @@
+#include "host/viewer/picture.h"
+
+#include "host/runtime/error.h"
+#include "host/runtime/offscreen.h"
+
+#include <QImage>
+#include <QSaveFile>
+
+#include <GL/gl.h>
+
+namespace host {
+namespace {
+
+std::vector<Pixel> drawPicture(Model& model, const Picture& picture) {
+    const Offscreen offscreen(picture.size, samplesPerPixel);
+    setUpStage();
+    for (int frame = 0; frame < picture.frames; ++frame) {
+        drawFrame(model, picture.size, picture.time + static_cast<double>(frame) / framesPerSecond);
+        glFinish(); // Or the driver piles up the frames in memory.
+    }
+    return offscreen.readPixels();
+}
+
+[[noreturn]] void failToWrite(const std::filesystem::path& file, const QString& reason) {
+    throw Error(file, " can't be written (", reason.toStdString(), "). Give --output another file.");
+}
+
+} // namespace
+
+void writePicture(Model& model, const Picture& picture) {
+    // The picture goes to a new file that takes the name once it is whole. That must not befall a device.
+    std::error_code unreachable;
+    const std::filesystem::file_status status = std::filesystem::status(picture.file, unreachable);
+    if (exists(status) && !is_regular_file(status))
+        failToWrite(picture.file, "not a regular file");
+    QSaveFile file(QString::fromStdString(picture.file));
+    if (!file.open(QIODevice::WriteOnly))
+        failToWrite(picture.file, file.errorString());
+
+    const std::vector<Pixel> pixels = drawPicture(model, picture);
+    const auto [width, height] = picture.size;
+    const QImage image(&pixels.front().r, width, height, width * qsizetype{sizeof(Pixel)},
+                       QImage::Format_RGB888);
+
+    // commit() alone would overlook a failure to write the last buffer.
+    if (!image.save(&file, "PNG") || !file.flush() || !file.commit())
+        failToWrite(picture.file, file.errorString());
+}
+
+} // namespace host
