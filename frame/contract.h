@@ -64,8 +64,8 @@ bool init();
 
 /// Sets the identifier and draws one frame. [on the thread whose OpenGL context is current]
 ///
-/// The host has set the viewport and the projection and has enabled the depth test, lighting and
-/// light 0; it presents the frame afterwards. The model places its own camera, keeps the matrix stack
-/// balanced, and may leave any other OpenGL state changed.
+/// The host has set the viewport and the projection, has enabled the depth test, lighting and light 0,
+/// and has cleared the frame, which not every model does; it presents the frame afterwards. The model
+/// places its own camera, keeps the matrix stack balanced, and may leave other OpenGL state changed.
 void redraw_driver(int id, std::int32_t drawParam);
 }

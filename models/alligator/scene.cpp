@@ -52,7 +52,9 @@ constexpr LegPair backLegs{
 
 struct Side {
     int sign;
-    std::size_t mountVertex; ///< The leg stands halfway along the slanted edge that starts here.
+    /// The leg stands halfway along the slanted edge that starts here. The point is not negated as the
+    /// ring's are, so on the drawn ring that is the opposite edge, under the belly.
+    std::size_t mountVertex;
 };
 
 constexpr Side leftSide{.sign = -1, .mountVertex = 1};

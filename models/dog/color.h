@@ -4,8 +4,8 @@
 
 namespace plugin {
 
-/// This frame's body colour: the default while "Color" is 0, and a new random one each time the slider
-/// comes to another value.
+/// This frame's body colour: the default while "Color" is 0, and a new random one whenever the slider
+/// is at another value than the one that last drew a colour.
 Color chooseBodyColor();
 
 } // namespace plugin

@@ -11,8 +11,8 @@ Mood currentMood() {
     return Mood{controlIntValue(Control::Mood)};
 }
 
-// A sad or surprised joint does not follow its slider: it flips between two poses as the slider crosses
-// bands of equal width. The parity of a band is -1, not 1, where the slider is negative.
+// When the dog is sad or surprised no joint follows a slider, but some flip between two poses as one
+// crosses bands of equal width. An odd band counts as -1, not 1, where the slider is negative.
 
 int wideBand(int slider, double width) {
     return parity(controlValue(slider) / width);

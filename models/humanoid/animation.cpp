@@ -94,7 +94,7 @@ void animatePose(HumanoidPose& pose) {
     }
     pose = {};
 
-    // Every frame drawn in an even tenth of a second is a tick, so the pace is the host's frame rate.
+    // Every frame drawn in an even tenth of a second is a tick, so the pace depends on the frame rate.
     if (parity(getTime() * 10) == 0 && animationTicks < finalTick)
         ++animationTicks;
     const int animationTime = timePerTick * animationTicks;

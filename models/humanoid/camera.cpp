@@ -47,7 +47,7 @@ void shineFrom(const Vec3& direction) {
     glLightfv(GL_LIGHT0, GL_POSITION, position);
 }
 
-/// The light follows its sliders or, once fixed, circles the model along with "camera view-Y".
+/// The light follows its sliders or, once fixed, turns with the model as "camera view-Y" turns it.
 void placeLight() {
     Vec3 direction{controlValue(Control::XLight), controlValue(Control::YLight),
                    controlValue(Control::ZLight)};

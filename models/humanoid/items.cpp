@@ -16,7 +16,7 @@ constexpr Color fromBytes(int r, int g, int b) {
 
 constexpr ColorPair shieldPair = plainPair({0.92745, 0.26274, 0.3568});
 constexpr ColorPair hiltPair = plainPair(fromBytes(240, 0, 0));
-// Diffuse above 1 keeps a blade bright where the light only grazes it.
+// Diffuse above 1: a well-lit blade saturates to yellow.
 constexpr ColorPair bladePair{.ambient = {0, 0, 0.2}, .diffuse = {1.1, 1.3, 0.2}};
 
 constexpr Color cupGreen = fromBytes(53, 184, 0);

@@ -7,7 +7,7 @@
 namespace plugin {
 namespace {
 
-/// Fists on hips.
+/// Hands on hips.
 constexpr HumanoidPose angryPose{
     .leftUpperHand1 = 3,
     .leftUpperHand2 = 34,

@@ -35,7 +35,7 @@ inline constexpr int lowerLegTiltIndex[legCount] = {113, 114, 115, 116};
 inline constexpr int lowerLegTwistIndex[legCount] = {117, 118, 119, 120};
 inline constexpr int clawTiltIndex[legCount] = {121, 122, 123, 124};
 
-// The items of the choice list.
+// The items of "mood".
 enum class Mood { Manual, Happy, Puzzled, Angry };
 
 /// Whether an item number, read as a double, is exactly that of `mood`.
@@ -43,7 +43,7 @@ constexpr bool isItem(double value, Mood mood) {
     return value == static_cast<int>(mood);
 }
 
-/// The mood test of body, legs and tail, which read the list as a double. The head reads it as an int.
+/// The mood test of body, legs and tail, which read the list as a double.
 inline bool bodyMoodIs(Mood mood) {
     return isItem(controlValueAlt(Control::Mood), mood);
 }

@@ -1,4 +1,4 @@
-// In the head's frame the snout points along +z and +y is up. The head is placed with OpenGL's
+// In the head's frame the snout points along +z and +y is up. Most of the head is placed with OpenGL's
 // single-precision calls, unlike the rest of the dog.
 
 #include "models/robotdog/head.h"
@@ -45,7 +45,7 @@ void drawNose() {
     setDiffuse(bodyColor);
 }
 
-/// How far the ears have climbed the rim of the head, in degrees.
+/// How far the ears' pivots have climbed the rim of the head, in degrees.
 GLfloat earAngle() {
     switch (currentMood()) {
     case Mood::Happy:
@@ -58,8 +58,8 @@ GLfloat earAngle() {
     }
 }
 
-/// An ear on the rim of the head's back face. `side` is its sign along x; `lowestBearing` is where on
-/// the rim it starts to climb from, in degrees from +x toward +y.
+/// An ear that hangs from a pivot on the rim of the head's back face. `side` is its sign along x;
+/// `lowestBearing` is where the pivot starts to climb from, in degrees from +x toward +y.
 void drawEar(GLfloat side, double lowestBearing) {
     const MatrixScope ear;
     const GLfloat angle = earAngle();
