@@ -1,19 +1,22 @@
 #include "frame/primitives.h"
-#include "host/primitives/triangles.h"
+#include "host/primitives/mesh.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace primitives {
 namespace {
 
 /// The rectangle from `corner` along `u` and `v`, facing u x v. Nothing if it has no area.
-void addFace(Triangles& triangles, const Vec3& corner, const Vec3& u, const Vec3& v) {
+void addFace(Mesh& mesh, const Vec3& corner, const Vec3& u, const Vec3& v) {
     const Vec3 area = cross(u, v);
     if (norm(area) == 0)
         return;
-    const Vec3 normal = normalized(area);
-    triangles.add({corner, normal}, {corner + u, normal}, {corner + u + v, normal});
-    triangles.add({corner, normal}, {corner + u + v, normal}, {corner + v, normal});
+    mesh.beginPatch(4);
+    for (const Vec3& position : {corner, corner + u, corner + u + v, corner + v})
+        mesh.addVertex(position, normalized(area));
+    mesh.addTriangle(0, 1, 2);
+    mesh.addTriangle(0, 2, 3);
 }
 
 void drawBox(const Vec3& farCorner) {
@@ -21,12 +24,12 @@ void drawBox(const Vec3& farCorner) {
     const Vec3 edges[] = {
         {std::abs(farCorner.x), 0, 0}, {0, std::abs(farCorner.y), 0}, {0, 0, std::abs(farCorner.z)}};
 
-    Triangles triangles;
+    Mesh mesh;
     for (int axis = 0; axis < 3; ++axis) {
         const Vec3& u = edges[(axis + 1) % 3];
         const Vec3& v = edges[(axis + 2) % 3];
-        addFace(triangles, low, v, u);
-        addFace(triangles, low + edges[axis], u, v);
+        addFace(mesh, low, v, u);
+        addFace(mesh, low + edges[axis], u, v);
     }
 }
 

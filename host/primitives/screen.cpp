@@ -5,16 +5,22 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace primitives {
 namespace {
 
 constexpr double outlineTolerance = 0.25; // In pixels.
+constexpr double shinyFacetWidth = 4;     // In pixels.
+constexpr double facetsAcrossHighlight = 3;
 
-/// A facet that reaches `angle` from its centre sags there by radius * (1 - cos angle), which is at most
-/// radius * angle^2 / 2.
-double facetAngle(double pixelRadius) {
-    return std::sqrt(2 * outlineTolerance / pixelRadius);
+// The coarsest leaves four slices; the finest holds the tolerance up to a radius of 3,000 pixels.
+constexpr double coarsestFacetAngle = std::numbers::pi / 4;
+constexpr double finestFacetAngle = std::numbers::pi / maxSlices;
+
+/// The part of `v` that lies in the directions in which `bounds` is round.
+Vec3 radial(const Vec3& v, const Bounds& bounds) {
+    return {v.x, v.y, bounds.flat ? 0 : v.z};
 }
 
 /// The most that the linear map with the rows `u` and `v` lengthens a vector: its larger singular value.
@@ -24,7 +30,35 @@ double greatestStretch(const Vec3& u, const Vec3& v) {
     return std::sqrt(mean + std::hypot(halfDifference, dot(u, v)));
 }
 
+/// How far the normal may turn before the current material's highlight, cos^shininess, has faded to half.
+double highlightAngle() {
+    GLfloat shininess = 0;
+    glGetMaterialfv(GL_FRONT, GL_SHININESS, &shininess);
+    return shininess > 0 ? std::sqrt(2 * std::numbers::ln2 / shininess)
+                         : std::numeric_limits<double>::infinity();
+}
+
+bool stateIs(GLenum name, GLint expected) {
+    GLint values[2] = {}; // GL_POLYGON_MODE has two, the fronts' first.
+    glGetIntegerv(name, values);
+    return values[0] == expected;
+}
+
+bool paintsOpaqueFronts() {
+    return stateIs(GL_RENDER_MODE, GL_RENDER) && stateIs(GL_POLYGON_MODE, GL_FILL) &&
+           stateIs(GL_BLEND, GL_FALSE) && stateIs(GL_CULL_FACE_MODE, GL_BACK) &&
+           stateIs(GL_FRONT_FACE, GL_CCW);
+}
+
 } // namespace
+
+double Screen::Row::atCentreOf(const Bounds& bounds) const {
+    return gradient.z * bounds.length / 2 + offset;
+}
+
+double Screen::Row::spreadOver(const Bounds& bounds) const {
+    return bounds.radius * norm(radial(gradient, bounds)) + std::abs(gradient.z * bounds.length / 2);
+}
 
 Screen::Screen() {
     // OpenGL's matrices are indexed by column, then row.
@@ -45,32 +79,50 @@ Screen::Screen() {
     };
     x_ = clipRow(0);
     y_ = clipRow(1);
+    z_ = clipRow(2);
     w_ = clipRow(3);
     halfWidth_ = viewport[2] / 2.0;
     halfHeight_ = viewport[3] / 2.0;
 }
 
-double Screen::sphereFacetAngle(double radius) const {
-    return facetAngle(pixelRadius(radius, 0, /*flat=*/false));
+double Screen::facetAngle(const Bounds& bounds) const {
+    const double radius = pixelRadius(bounds);
+
+    // A facet sags at its centre by radius * (1 - cos angle), which is at most radius * angle^2 / 2.
+    const double forOutline = std::sqrt(2 * outlineTolerance / radius);
+
+    // Light is worked out at the vertices only, so a highlight must not fall between them.
+    const double forHighlight =
+        std::fmax(highlightAngle() / facetsAcrossHighlight, shinyFacetWidth / 2 / radius);
+
+    return std::fmax(std::fmin(std::fmin(forOutline, forHighlight), coarsestFacetAngle), finestFacetAngle);
 }
 
-double Screen::circleFacetAngle(double radius, double length) const {
-    return facetAngle(pixelRadius(radius, length, /*flat=*/true));
+std::optional<Eye> Screen::eye() const {
+    // The eye is where x, y and w all vanish (Cramer's rule), taken with the sign that makes z negative.
+    const Vec3 yw = cross(y_.gradient, w_.gradient);
+    const Vec3 wx = cross(w_.gradient, x_.gradient);
+    const Vec3 xy = cross(x_.gradient, y_.gradient);
+    const Vec3 position = x_.offset * yw + y_.offset * wx + w_.offset * xy;
+    const double weight = -dot(x_.gradient, yw);
+
+    const double z = dot(z_.gradient, position) + z_.offset * weight;
+    if (!std::isnormal(z))
+        return std::nullopt;
+    return Eye{.position = (-1 / z) * position, .weight = (-1 / z) * weight};
 }
 
-bool Screen::seesTopOfXyPlane() const {
-    // The determinant of the plane's projective map to the screen says whether it keeps the winding.
-    const auto inPlane = [](const Row& row) { return Vec3{row.gradient.x, row.gradient.y, row.offset}; };
-    return dot(inPlane(x_), cross(inPlane(y_), inPlane(w_))) > 0;
+std::optional<Eye> Screen::eyeIfFarSideHidden(const Bounds& bounds) const {
+    // A solid that the near plane cuts open shows its inside.
+    const Row beyondNearPlane{.gradient = z_.gradient + w_.gradient, .offset = z_.offset + w_.offset};
+    const bool uncut = beyondNearPlane.atCentreOf(bounds) > beyondNearPlane.spreadOver(bounds);
+    return uncut && paintsOpaqueFronts() ? eye() : std::nullopt;
 }
 
-/// The longest that `radius` appears on a ball, or a `flat` circle, anywhere from z = 0 to z = `length`.
-double Screen::pixelRadius(double radius, double length, bool flat) const {
-    const auto radial = [flat](const Vec3& v) { return Vec3{v.x, v.y, flat ? 0 : v.z}; };
-
-    const Vec3 centre{0, 0, length / 2};
-    const double depth = w_.at(centre);
-    const double depthSpread = radius * norm(radial(w_.gradient)) + std::abs(w_.gradient.z * centre.z);
+/// The longest that the radius appears anywhere within `bounds`.
+double Screen::pixelRadius(const Bounds& bounds) const {
+    const double depth = w_.atCentreOf(bounds);
+    const double depthSpread = w_.spreadOver(bounds);
     if (depth + depthSpread <= 0) // Wholly behind the eye.
         return 0;
     const double nearestDepth = depth - depthSpread;
@@ -80,10 +132,10 @@ double Screen::pixelRadius(double radius, double length, bool flat) const {
     // The derivative of x / w is (x' - (x / w) w') / w. Its second term is the stretch that perspective
     // adds toward the edges of the view; what lies beyond them does not count.
     const auto derivative = [&](const Row& row) {
-        const double offCentre = std::clamp(row.at(centre) / depth, -1.0, 1.0);
-        return (1 / nearestDepth) * radial(row.gradient - offCentre * w_.gradient);
+        const double offCentre = std::clamp(row.atCentreOf(bounds) / depth, -1.0, 1.0);
+        return (1 / nearestDepth) * radial(row.gradient - offCentre * w_.gradient, bounds);
     };
-    return radius * greatestStretch(halfWidth_ * derivative(x_), halfHeight_ * derivative(y_));
+    return bounds.radius * greatestStretch(halfWidth_ * derivative(x_), halfHeight_ * derivative(y_));
 }
 
 } // namespace primitives

@@ -2,41 +2,66 @@
 
 #include "host/primitives/vec3.h"
 
+#include <optional>
+
 namespace primitives {
 
-/// How the current matrices and viewport put object space on the screen.
+inline constexpr int maxSlices = 256;
+
+/// What a round shape fits in: a ball or a flat circle around the z axis, swept from z = 0 to `length`.
+struct Bounds {
+    double radius;
+    double length;
+    bool flat;
+};
+
+/// The viewer's place in object space, in homogeneous form: under a parallel projection `weight` is 0 and
+/// `position` is the direction toward the viewer.
+struct Eye {
+    Vec3 position;
+    double weight;
+
+    [[nodiscard]] Vec3 directionFrom(const Vec3& point) const { return position - weight * point; }
+};
+
+/// How OpenGL's current state puts object space on the screen.
 ///
-/// On software OpenGL a frame costs what its triangles cost, so a shape is cut only as finely as its
-/// size there calls for.
+/// On software OpenGL a frame costs what its triangles cost. So a shape is cut only as finely as its size
+/// on the screen calls for, and its far side is sent only if it can show.
 class Screen {
 public:
-    /// Reads the current OpenGL state.
     Screen();
 
-    /// How far a facet of a sphere about the origin may reach from its own centre, in radians, for the
-    /// outline to stay within a quarter of a pixel.
-    [[nodiscard]] double sphereFacetAngle(double radius) const;
+    /// How far a facet may reach from its centre, in radians of the surface's curve, for the outline to
+    /// stay within a quarter of a pixel and a highlight to stay round.
+    [[nodiscard]] double facetAngle(const Bounds& bounds) const;
 
-    /// The same for the circles around the z axis between z = 0 and z = `length`.
-    [[nodiscard]] double circleFacetAngle(double radius, double length) const;
+    /// None if the matrices flatten space.
+    [[nodiscard]] std::optional<Eye> eye() const;
 
-    /// Whether the plane z = 0 shows the viewer its +z side.
-    [[nodiscard]] bool seesTopOfXyPlane() const;
+    /// The eye, if a convex solid within `bounds` would hide every face of its own that looks away from it.
+    [[nodiscard]] std::optional<Eye> eyeIfFarSideHidden(const Bounds& bounds) const;
 
 private:
-    /// One clip coordinate, as a function of a point of object space.
+    /// An affine function of a point of object space.
     struct Row {
         Vec3 gradient;
         double offset;
 
-        [[nodiscard]] double at(const Vec3& point) const { return dot(gradient, point) + offset; }
+        [[nodiscard]] double atCentreOf(const Bounds& bounds) const;
+
+        /// How far it can stray from that within `bounds`.
+        [[nodiscard]] double spreadOver(const Bounds& bounds) const;
     };
 
-    [[nodiscard]] double pixelRadius(double radius, double length, bool flat) const;
+    [[nodiscard]] double pixelRadius(const Bounds& bounds) const;
 
+    // The clip coordinates.
     Row x_{};
     Row y_{};
+    Row z_{};
     Row w_{};
+
     double halfWidth_ = 0;
     double halfHeight_ = 0;
 };

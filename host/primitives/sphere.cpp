@@ -1,9 +1,10 @@
-// A sphere is an icosahedron whose faces are divided and pushed out to the surface. For the same
-// outline, that takes about three fifths of the triangles of a grid of latitudes and longitudes.
+// A sphere is drawn as a globe whose pole points at the eye. Its outline is then one of its own parallels,
+// exact but for that ring's slices, and its far side is all that lies beyond that ring.
 
 #include "frame/primitives.h"
+#include "host/primitives/mesh.h"
+#include "host/primitives/ring.h"
 #include "host/primitives/screen.h"
-#include "host/primitives/triangles.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,55 +12,56 @@
 namespace primitives {
 namespace {
 
-using std::numbers::phi;
-
-constexpr Vec3 corners[] = {{-1, phi, 0}, {1, phi, 0}, {-1, -phi, 0}, {1, -phi, 0},
-                            {0, -1, phi}, {0, 1, phi}, {0, -1, -phi}, {0, 1, -phi},
-                            {phi, 0, -1}, {phi, 0, 1}, {-phi, 0, -1}, {-phi, 0, 1}};
-
-/// Three corners, counter-clockwise from outside.
-struct Face {
-    int a;
-    int b;
-    int c;
+struct Globe {
+    double radius;
+    double facetAngle;
+    Axes axes{};
+    double horizon = std::numbers::pi / 2; ///< The outline's angle from the pole.
 };
 
-constexpr Face faces[] = {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-                          {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-                          {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+void turnToward(Globe& globe, const Eye& eye) {
+    const double distance = norm(eye.position);
+    const double cosHorizon = globe.radius * eye.weight / distance;
+    if (!(std::abs(cosHorizon) < 1)) // From within there is no outline.
+        return;
+    const Vec3 pole = (1 / distance) * eye.position;
+    const Vec3 notThePole = std::abs(pole.x) < 0.9 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+    globe.axes = {.z = pole, .x = normalized(cross(notThePole, pole))};
+    globe.horizon = std::acos(cosHorizon);
+}
 
-/// A face's circumradius over its distance from the centre. Of a face divided n times, the widest facet
-/// is the middle one, and reaches at most 1/n of this, in radians.
-constexpr double faceReach = 2 / (phi * phi);
+/// The parallel at `angle` from the pole. The shorter it is, the fewer slices it needs.
+Ring parallel(const Globe& globe, double angle) {
+    const Meridional normal{.radial = angle < std::numbers::pi ? std::sin(angle) : 0,
+                            .axial = std::cos(angle)};
+    return {.position = {globe.radius * normal.radial, globe.radius * normal.axial},
+            .normal = normal,
+            .slices = normal.radial > 0 ? slicesFor(globe.facetAngle / normal.radial) : 1};
+}
 
-constexpr int maxDivisions = 60; // Enough for a radius of 3,000 pixels.
-
-void addFace(Triangles& triangles, const Face& face, int divisions, double radius) {
-    // With whole weights, two faces arrive at the very same points along the edge that they share.
-    const auto vertex = [&](int i, int j) {
-        const Vec3 normal =
-            normalized((divisions - i - j) * corners[face.a] + i * corners[face.b] + j * corners[face.c]);
-        return Vertex{radius * normal, normal};
-    };
-    for (int j = 0; j < divisions; ++j) {
-        for (int i = 0; i + j < divisions; ++i) {
-            const Vertex towardB = vertex(i + 1, j);
-            const Vertex towardC = vertex(i, j + 1);
-            triangles.add(vertex(i, j), towardB, towardC);
-            if (i + j + 1 < divisions)
-                triangles.add(towardB, vertex(i + 1, j + 1), towardC);
-        }
+/// The surface between two angles from the pole.
+void addZone(Mesh& mesh, const Globe& globe, double from, double to) {
+    const int bands = static_cast<int>(std::ceil((to - from) / (2 * globe.facetAngle)));
+    Ring high = parallel(globe, from);
+    for (int band = 1; band <= bands; ++band) {
+        const Ring low = parallel(globe, std::lerp(from, to, static_cast<double>(band) / bands));
+        addBand(mesh, globe.axes, low, high);
+        high = low;
     }
 }
 
 void drawSphere(double radius) {
-    if (radius == 0)
-        return;
-    const int divisions = static_cast<int>(
-        std::fmin(std::fmax(std::ceil(faceReach / Screen().sphereFacetAngle(radius)), 1), maxDivisions));
-    Triangles triangles;
-    for (const Face& face : faces)
-        addFace(triangles, face, divisions, radius);
+    const Screen screen;
+    const Bounds bounds{.radius = radius, .length = 0, .flat = false};
+    Globe globe{.radius = radius, .facetAngle = screen.facetAngle(bounds)};
+    if (const std::optional<Eye> eye = screen.eye())
+        turnToward(globe, *eye);
+    const bool farSideHidden = screen.eyeIfFarSideHidden(bounds).has_value();
+
+    Mesh mesh;
+    addZone(mesh, globe, 0, globe.horizon);
+    if (!farSideHidden)
+        addZone(mesh, globe, globe.horizon, std::numbers::pi);
 }
 
 } // namespace
