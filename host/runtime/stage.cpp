@@ -12,8 +12,8 @@ constexpr double verticalFieldOfView = 38; // In degrees; it just holds the huma
 constexpr double nearPlane = 0.2;
 constexpr double farPlane = 200;
 
-// Dark enough for thin green rods, light enough for a black nose.
-constexpr GLfloat background[] = {0.20f, 0.21f, 0.25f};
+// Pale, so that both thin green rods and a black nose stand out.
+constexpr GLfloat background[] = {0.90f, 0.93f, 0.97f};
 
 // Strong, because the humanoid's blue and its flowers are ambient colours only.
 constexpr GLfloat sceneAmbient[] = {0.4f, 0.4f, 0.4f, 1};
