@@ -3,6 +3,7 @@
 #include "host/runtime/error.h"
 #include "host/runtime/offscreen.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QSaveFile>
 
@@ -21,6 +22,15 @@ std::vector<Pixel> drawPicture(Model& model, const Picture& picture) {
     return offscreen.readPixels();
 }
 
+QByteArray encodePng(const std::vector<Pixel>& pixels, Size size) {
+    const QImage image(&pixels.front().r, size.width, size.height, size.width * qsizetype{sizeof(Pixel)},
+                       QImage::Format_RGB888);
+    QBuffer png;
+    if (!image.save(&png, "PNG"))
+        throw Error("the picture can't be encoded as a PNG. Choose a smaller size.");
+    return png.data();
+}
+
 [[noreturn]] void failToWrite(const std::filesystem::path& file, const QString& reason) {
     throw Error(file, " can't be written (", reason.toStdString(), "). Give --output another file.");
 }
@@ -37,13 +47,9 @@ void writePicture(Model& model, const Picture& picture) {
     if (!file.open(QIODevice::WriteOnly))
         failToWrite(picture.file, file.errorString());
 
-    const std::vector<Pixel> pixels = drawPicture(model, picture);
-    const auto [width, height] = picture.size;
-    const QImage image(&pixels.front().r, width, height, width * qsizetype{sizeof(Pixel)},
-                       QImage::Format_RGB888);
-
     // commit() alone would overlook a failure to write the last buffer.
-    if (!image.save(&file, "PNG") || !file.flush() || !file.commit())
+    const QByteArray png = encodePng(drawPicture(model, picture), picture.size);
+    if (file.write(png) != png.size() || !file.flush() || !file.commit())
         failToWrite(picture.file, file.errorString());
 }
 
