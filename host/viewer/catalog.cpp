@@ -37,7 +37,7 @@ std::string modelNameOf(const fs::path& file) {
 
 fs::path findPlugin(const std::string& name) {
     // A bare word means a built plug-in, even if a file of that name happens to lie about.
-    const fs::path path = name;
+    fs::path path = name;
     std::error_code unreachable;
     const bool isFile = fs::is_regular_file(path, unreachable);
     if (isFile && (path.has_parent_path() || path.has_extension()))

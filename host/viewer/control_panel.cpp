@@ -110,8 +110,7 @@ void addRow(QFormLayout& form, const Control& control, const SetValue& setValue)
 } // namespace
 
 ControlPanel::ControlPanel(Controls& controls, const std::function<void()>& changed) {
-    auto* column = new QWidget;
-    auto* form = new QFormLayout(column);
+    auto* form = new QFormLayout;
     for (Control& control : controls) {
         addRow(*form, control, [&control, changed](double value) {
             control.value = value;
@@ -119,6 +118,8 @@ ControlPanel::ControlPanel(Controls& controls, const std::function<void()>& chan
         });
     }
 
+    auto* column = new QWidget;
+    column->setLayout(form);
     setWidget(column);
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);

@@ -168,7 +168,11 @@ TEST_F(Humanoid, PresetsWinOverSlidersAndAnimation) {
     };
     for (const auto& [mood, pose] : cases) {
         const Shapes expected = withoutPlainHead(posed(pose));
-        rig.set({{"mood", static_cast<double>(mood)}, {"neck", 25}, {"waist-move", 40}, {"sword-action", 150}, {"left-foot", 9}});
+        rig.set({{"mood", static_cast<double>(mood)},
+                 {"neck", 25},
+                 {"waist-move", 40},
+                 {"sword-action", 150},
+                 {"left-foot", 9}});
         EXPECT_TRUE(sameShapes(withoutFace(rig.draw().shapes), expected)) << mood;
         if (mood == Love) {
             EXPECT_TRUE(sameShapes(withoutFace(animated(0, 20)), expected));

@@ -11,6 +11,7 @@ namespace {
 
 using host::Pixel;
 using Pixels = std::vector<Pixel>;
+using Names = std::vector<GLenum>;
 
 constexpr int side = 200;           // Of the square picture.
 constexpr double focalLength = 200; // In pixels.
@@ -113,7 +114,7 @@ protected:
         glMatrixMode(GL_MODELVIEW);
         glClearColor(0, 0, 1, 1);
         glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
-        for (const GLenum capability : {GL_DEPTH_TEST, GL_LIGHTING, GL_LIGHT0, GL_NORMALIZE})
+        for (const GLenum capability : Names{GL_DEPTH_TEST, GL_LIGHTING, GL_LIGHT0, GL_NORMALIZE})
             glEnable(capability);
         diffuse_color(1, 1, 1);
     }
@@ -175,7 +176,7 @@ private:
 // is closed behind.
 TEST_F(Primitives, OutlinesAreTrueToAQuarterOfAPixelWhicheverSideIsCulled) {
     glEnable(GL_CULL_FACE);
-    for (const GLenum culled : {GL_BACK, GL_FRONT}) {
+    for (const GLenum culled : Names{GL_BACK, GL_FRONT}) {
         glCullFace(culled);
         for (const Solid& solid : solids) {
             for (const Placement& placement : placements)
@@ -275,9 +276,9 @@ TEST_F(Primitives, ShapesLeaveOpenGLAsTheyFoundIt) {
     const auto state = [] {
         std::vector<std::array<GLdouble, 16>> values;
         for (const GLenum name :
-             {GL_MODELVIEW_MATRIX, GL_MODELVIEW_STACK_DEPTH, GL_CURRENT_NORMAL, GL_VERTEX_ARRAY,
-              GL_NORMAL_ARRAY, GL_COLOR_ARRAY, GL_CLIENT_ATTRIB_STACK_DEPTH, GL_CULL_FACE, GL_TEXTURE_2D,
-              GL_TEXTURE_BINDING_2D})
+             Names{GL_MODELVIEW_MATRIX, GL_MODELVIEW_STACK_DEPTH, GL_CURRENT_NORMAL, GL_VERTEX_ARRAY,
+                   GL_NORMAL_ARRAY, GL_COLOR_ARRAY, GL_CLIENT_ATTRIB_STACK_DEPTH, GL_CULL_FACE, GL_TEXTURE_2D,
+                   GL_TEXTURE_BINDING_2D})
             glGetDoublev(name, values.emplace_back().data());
         return values;
     };

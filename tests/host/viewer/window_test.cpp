@@ -19,7 +19,12 @@ namespace support {
 namespace {
 
 constexpr int patience = 20'000; // In milliseconds; waited out only when a test fails.
-constexpr int quietSpell = 300;
+
+/// Many short waits, so that a stall of the machine can't use up the time before a frame is drawn.
+void settle() {
+    for (int i = 0; i < 20; ++i)
+        QTest::qWait(10);
+}
 
 class WindowTest : public testing::Test {
 protected:
@@ -37,7 +42,7 @@ protected:
         window = std::make_unique<host::Window>(models);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), patience));
-        QTest::qWait(quietSpell);
+        settle();
     }
 
     template <typename Widget>
@@ -46,9 +51,7 @@ protected:
     }
 
     /// What is drawn in the next while.
-    static Recording watch() {
-        return record([] { QTest::qWait(quietSpell); });
-    }
+    static Recording watch() { return record(settle); }
 
     static inline std::unique_ptr<QApplication> application;
     std::vector<host::Model> models;
@@ -104,7 +107,7 @@ TEST_F(WindowTest, DrawsOnlyWhileThereIsSomethingNewToSee) {
             QTest::keyClick(first<QSlider>(), Qt::Key_Right);
             QTest::qWait(3);
         }
-        QTest::qWait(quietSpell);
+        settle();
     });
     EXPECT_LE(probeFrames(moving), elapsed.elapsed() * 60 / 1000 + 2);
     const Shapes clock = moving.ofKind(Shape::Kind::Sphere);
@@ -175,7 +178,7 @@ TEST_F(WindowTest, TheRealProgramRedrawsWhenItsControlsAreWorkedByKeyboard) {
         {"key space", "Walk"},
     };
     for (const auto& [keys, what] : steps) {
-        QTest::qWait(quietSpell);
+        settle();
         shown = grabView();
         ASSERT_TRUE(xdotool(keys));
         EXPECT_TRUE(QTest::qWaitFor([&] { return grabView() != shown; }, patience)) << what;
