@@ -1,6 +1,5 @@
 #include "models/humanoid/animation.h"
 
-#include "frame/arithmetic.h"
 #include "frame/frame.h"
 #include "models/humanoid/controls.h"
 
@@ -12,7 +11,6 @@ namespace plugin {
 namespace {
 
 constexpr int timePerTick = 14;
-constexpr int finalTick = 36; // Both animations are over by then.
 constexpr int fullAction = 200;
 constexpr int flowerStartTime = 300;
 
@@ -94,9 +92,7 @@ void animatePose(HumanoidPose& pose) {
     }
     pose = {};
 
-    // Every frame drawn in an even tenth of a second is a tick, so the pace depends on the frame rate.
-    if (parity(getTime() * 10) == 0 && animationTicks < finalTick)
-        ++animationTicks;
+    animationTicks = advanceTicks(animationTicks, getTime());
     const int animationTime = timePerTick * animationTicks;
 
     switch (Animation{controlIntValue(Control::AnimationMenu)}) {

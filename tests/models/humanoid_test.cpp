@@ -1,3 +1,4 @@
+#include "models/humanoid/animation.h"
 #include "tests/support/rig.h"
 
 #include <limits>
@@ -147,6 +148,13 @@ TEST_F(Humanoid, OnlyFramesInAnEvenTenthTick) {
         EXPECT_NEAR(grip(frame, 1), ticks ? 14 : 0, 0.01) << time; // The hand closes on the sword.
         EXPECT_EQ(frame.clockReads, 1);
     }
+}
+
+TEST(HumanoidTicks, StopGrowingOnceBothAnimationsAreOver) {
+    std::int32_t ticks = 0;
+    for (int frame = 0; frame < 1000; ++frame)
+        ticks = plugin::advanceTicks(ticks, 0);
+    EXPECT_EQ(ticks, 36);
 }
 
 TEST_F(Humanoid, TheFirstAnimationEndsInTheKungFuPreset) {
