@@ -47,13 +47,13 @@ void addBand(Mesh& mesh, const Axes& axes, const Ring& low, const Ring& high) {
     }
 }
 
-void addCap(Mesh& mesh, const Ring& ring) {
+void addCap(Mesh& mesh, const Ring& ring, Facing facing) {
     if (ring.position.radial == 0)
         return;
     mesh.beginPatch(ring.slices);
     addVertices(mesh, {}, ring);
     for (int i = 1; i + 1 < ring.slices; ++i) {
-        if (ring.normal.axial > 0)
+        if (facing == Facing::Up)
             mesh.addTriangle(0, i, i + 1);
         else
             mesh.addTriangle(0, i + 1, i);

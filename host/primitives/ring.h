@@ -31,7 +31,9 @@ int slicesFor(double facetAngle);
 /// The band between two rings, which may differ in their slices. `high` lies further along z.
 void addBand(Mesh& mesh, const Axes& axes, const Ring& low, const Ring& high);
 
-/// The flat polygon within a ring whose normal points along z, one way or the other.
-void addCap(Mesh& mesh, const Ring& ring);
+enum class Facing { Down, Up };
+
+/// The flat polygon within a ring, its front toward -z or +z.
+void addCap(Mesh& mesh, const Ring& ring, Facing facing);
 
 } // namespace primitives

@@ -44,6 +44,12 @@ bool stateIs(GLenum name, GLint expected) {
     return values[0] == expected;
 }
 
+bool usesClipPlanes() {
+    constexpr GLenum planes[] = {GL_CLIP_PLANE0, GL_CLIP_PLANE1, GL_CLIP_PLANE2,
+                                 GL_CLIP_PLANE3, GL_CLIP_PLANE4, GL_CLIP_PLANE5};
+    return std::ranges::any_of(planes, glIsEnabled);
+}
+
 bool paintsOpaqueFronts() {
     return stateIs(GL_RENDER_MODE, GL_RENDER) && stateIs(GL_POLYGON_MODE, GL_FILL) &&
            stateIs(GL_BLEND, GL_FALSE) && stateIs(GL_CULL_FACE_MODE, GL_BACK) &&
@@ -109,14 +115,16 @@ std::optional<Eye> Screen::eye() const {
     const double z = dot(z_.gradient, position) + z_.offset * weight;
     if (!std::isnormal(z))
         return std::nullopt;
-    return Eye{.position = (-1 / z) * position, .weight = (-1 / z) * weight};
+    return Eye{.position = (-1 / z) * position, .weight = (-1 / z) * weight, .mirrored = z > 0};
 }
 
 std::optional<Eye> Screen::eyeIfFarSideHidden(const Bounds& bounds) const {
-    // A solid that the near plane cuts open shows its inside.
+    // A solid that a plane cuts open shows its inside.
     const Row beyondNearPlane{.gradient = z_.gradient + w_.gradient, .offset = z_.offset + w_.offset};
-    const bool uncut = beyondNearPlane.atCentreOf(bounds) > beyondNearPlane.spreadOver(bounds);
-    return uncut && paintsOpaqueFronts() ? eye() : std::nullopt;
+    const bool uncut =
+        beyondNearPlane.atCentreOf(bounds) > beyondNearPlane.spreadOver(bounds) && !usesClipPlanes();
+    const std::optional<Eye> viewer = eye();
+    return uncut && paintsOpaqueFronts() && viewer && !viewer->mirrored ? viewer : std::nullopt;
 }
 
 /// The longest that the radius appears anywhere within `bounds`.

@@ -20,6 +20,7 @@ struct Bounds {
 struct Eye {
     Vec3 position;
     double weight;
+    bool mirrored; ///< The matrices reverse the winding, so OpenGL takes the far side for the front.
 
     [[nodiscard]] Vec3 directionFrom(const Vec3& point) const { return position - weight * point; }
 };

@@ -100,6 +100,7 @@ const Placement placements[] = {
     {.offset = {5, -4, -14}, .angle = 160},                       // In a corner, from behind.
     {.offset = {0, 0, -3}, .angle = 70},                          // Filling the view.
     {.offset = {0, 0, -8}, .angle = 230, .scale = {3, 0.5, 1.2}}, // Stretched.
+    {.offset = {0, 0, -6}, .angle = 40, .scale = {-1, 1, 1}},     // Mirrored.
 };
 
 /// White shapes under one light from the eye, without ambient light: red is 255 times the cosine.
@@ -185,6 +186,15 @@ TEST_F(Primitives, OutlinesAreTrueToAQuarterOfAPixelWhicheverSideIsCulled) {
     }
 }
 
+TEST_F(Primitives, AnOutlineStaysTrueInACloseUp) {
+    // Each fills one side of the view with an arc of some 1,000 pixels' radius.
+    for (int degrees = 0; degrees < 60; degrees += 20) {
+        const Vec3 offset{40 * cosDegrees(degrees), 40 * sinDegrees(degrees), -8};
+        EXPECT_EQ(wrongPixels(frustum("disc", 0, 40, 40), {.offset = offset, .angle = 0}), 0) << degrees;
+        EXPECT_EQ(wrongPixels(ball(1), {.offset = offset, .angle = 0, .scale = {40, 40, 1}}), 0) << degrees;
+    }
+}
+
 TEST_F(Primitives, NormalsPointOutward) {
     struct Case {
         const char* name;
@@ -231,6 +241,31 @@ TEST_F(Primitives, ASolidCutOpenByTheNearPlaneShowsItsInside) {
         EXPECT_NE(centre(picture([] { sphere(1.2); })), background) << distance;
         glTranslated(0, 0, -2);
         EXPECT_NE(centre(picture([] { cylinder(3, 1, 1); })), background) << distance;
+    }
+}
+
+TEST_F(Primitives, TheFarSideIsThereWheneverItCanShow) {
+    const auto centreOfSphere = [&] { return centre(picture([] { sphere(1); })); };
+    glTranslated(0, 0, -5);
+
+    constexpr GLdouble keepFarHalf[] = {0, 0, -1, 0};
+    glClipPlane(GL_CLIP_PLANE3, keepFarHalf);
+    glEnable(GL_CLIP_PLANE3);
+    EXPECT_NE(centreOfSphere(), background);
+    glDisable(GL_CLIP_PLANE3);
+
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    EXPECT_NE(centreOfSphere(), background);
+}
+
+TEST_F(Primitives, ADiscThatCrossesTheNearPlaneIsLitOnTheSideThatIsSeen) {
+    for (const double turn : {30, 210}) {
+        glLoadIdentity();
+        glTranslated(0, 0, -1.2);
+        glRotated(turn, 0, 1, 0);
+        for (const Pixel& pixel : picture([] { cylinder(0, 1, 1); }))
+            ASSERT_TRUE(pixel == background || std::abs(pixel.r - 255 * cosDegrees(30)) < 1) << turn;
     }
 }
 
