@@ -1,5 +1,6 @@
 # What the scripts share. Sourced, not run.
 
+unset CDPATH # With it, cd prints where it went.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 is_installed() {

@@ -96,13 +96,19 @@ std::vector<std::string> toStrings(const QStringList& list) {
 
 } // namespace
 
-Request parseCommandLine(const QStringList& arguments) {
+Request parseCommandLine(int argc, const char* const* argv) {
+    // Qt would replace the bytes that it can't decode, and so read or write another file.
+    for (int i = 1; i < argc; ++i) {
+        if (QString::fromUtf8(argv[i]).toStdString() != argv[i])
+            throw Error(inQuotes(argv[i]), " is not UTF-8. Use a name that is.");
+    }
+
     QCommandLineParser parser;
     parser.addOption(QCommandLineOption(QStringList{"h", "help"}));
     parser.addOption(QCommandLineOption("list"));
     for (const char* option : {"output", "size", "time", "frames", "set"})
         parser.addOption(QCommandLineOption(option, {}, "value"));
-    if (!parser.parse(arguments))
+    if (!parser.parse(QStringList(argv, argv + argc)))
         throw Error(parser.errorText().toStdString(), " See --help.");
 
     Request request;

@@ -2,8 +2,6 @@
 
 #include "host/viewer/picture.h"
 
-#include <QStringList>
-
 #include <string>
 #include <vector>
 
@@ -21,8 +19,7 @@ struct Request {
     Picture picture;
 };
 
-/// `arguments` begins with the program's name. Throws Error for whatever can be refused without loading
-/// a model.
-Request parseCommandLine(const QStringList& arguments);
+/// Takes main's arguments. Throws Error for whatever can be refused without loading a model.
+Request parseCommandLine(int argc, const char* const* argv);
 
 } // namespace host

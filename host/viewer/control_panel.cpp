@@ -38,7 +38,14 @@ protected:
     }
 };
 
-/// A slider and a number field that follow each other. The field also takes values between the stops.
+/// Numbers as the command line takes them. Were the comma allowed to group digits, 1,5 would be 15.
+QLocale plainNumbers() {
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+/// A slider and a number field that follow each other. A typed value need not be one of the stops.
 QWidget* makeSliderRow(const Control& control, const QString& label, const SetValue& setValue) {
     const SliderScale scale(control);
     auto* row = new QWidget;
@@ -54,7 +61,7 @@ QWidget* makeSliderRow(const Control& control, const QString& label, const SetVa
     layout->addWidget(slider, 1);
 
     auto* number = new Field<QDoubleSpinBox>(label);
-    number->setLocale(QLocale::c());
+    number->setLocale(plainNumbers());
     number->setDecimals(scale.decimals());
     number->setRange(control.min, control.max);
     number->setSingleStep(control.step);

@@ -54,8 +54,7 @@ std::optional<double> parseValue(const Control& control, std::string_view text) 
     return number;
 }
 
-} // namespace
-
+/// The control with this index or, in any letter case, this label.
 Control& findControl(Controls& controls, std::string_view name) {
     const std::optional<int> index = parseNumber<int>(name);
     Control* labelled = nullptr;
@@ -75,6 +74,8 @@ Control& findControl(Controls& controls, std::string_view name) {
                     ".");
     return *labelled;
 }
+
+} // namespace
 
 void applySetting(Controls& controls, std::string_view setting) {
     const std::size_t equals = setting.find('=');

@@ -8,9 +8,6 @@
 
 namespace host {
 
-/// The control with this index or, in any letter case, this label. Throws Error unless there is just one.
-Control& findControl(Controls& controls, std::string_view name);
-
 /// Carries out CONTROL=VALUE. Throws Error, and changes nothing, if the control can't take the value.
 void applySetting(Controls& controls, std::string_view setting);
 

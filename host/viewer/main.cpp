@@ -42,7 +42,7 @@ void run(const Request& request) {
 
 int main(int argc, char* argv[]) {
     try {
-        host::run(host::parseCommandLine(QStringList(argv, argv + argc)));
+        host::run(host::parseCommandLine(argc, argv));
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         std::cerr << "vantrel-view: " << failure.what() << '\n';

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 namespace {
@@ -152,6 +154,8 @@ TEST_F(CommandLine, BadInputGetsAMessageAndHarmsNoFile) {
         {"dog,--time,inf,...", {"--time"}},
         {"dog,--output,no/such.png", {"no/such.png", "--output"}},
         {"dog,--output,.", {"--output"}},
+        {"dog,--output,pipe.png", {"pipe.png", "regular file"}},
+        {"dog,--output", {"UTF-8"}, {"sh", "-c", "exec \"$@\" \"$(printf 'caf\\351.png')\"", "Latin-1"}},
         {"dog,...", {"old.png"}, {"sh", "-c", "trap '' XFSZ; ulimit -f 4; exec \"$@\"", "full disk"}},
         {"dog,...", {"OpenGL", "Mesa"}, {"__EGL_VENDOR_LIBRARY_FILENAMES=none"}},
         {"dog", {"display", "--output"}},
@@ -167,6 +171,7 @@ TEST_F(CommandLine, BadInputGetsAMessageAndHarmsNoFile) {
     write("half.so", plugin.left(plugin.size() / 3));
     write("incomplete.so", read(FIXTURE_DIRECTORY "/incomplete.so"));
     ASSERT_TRUE(QFile::link(FIXTURE_DIRECTORY "/refuses.so", directory.filePath("refuses.so")));
+    ASSERT_EQ(mkfifo(qPrintable(directory.filePath("pipe.png")), S_IRWXU), 0);
     write("old.png", "an earlier picture");
     const QStringList files = QDir(directory.path()).entryList();
 

@@ -1,6 +1,7 @@
 // These need a display, and its keyboard to themselves.
 
 #include "host/viewer/catalog.h"
+#include "host/viewer/control_text.h"
 #include "host/viewer/window.h"
 #include "tests/support/rig.h"
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QOpenGLWidget>
 #include <QProcess>
 #include <QScreen>
@@ -37,8 +39,10 @@ protected:
 
     static void TearDownTestSuite() { application.reset(); }
 
-    void open(const std::vector<std::string>& names) {
+    void open(const std::vector<std::string>& names, const std::vector<const char*>& settings = {}) {
         models = host::loadModels(names);
+        for (const char* setting : settings)
+            host::applySetting(models.front().controls(), setting);
         window = std::make_unique<host::Window>(models);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), patience));
@@ -64,6 +68,19 @@ std::size_t probeFrames(const Recording& recording) {
     return recording.ofKind(Shape::Kind::Box).size();
 }
 
+TEST_F(WindowTest, ThePanelShowsLabelsAndTheValuesThatWereSet) {
+    open({probe}, {"level=-2.85", "pick=c"});
+    std::vector<std::string> texts;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        texts.push_back(label->text().toStdString());
+    for (const QCheckBox* box : window->findChildren<QCheckBox*>())
+        texts.push_back(box->text().toStdString() + (box->isChecked() ? ": on" : ": off"));
+    EXPECT_THAT(texts, testing::UnorderedElementsAre("level", "pick", "clock: off", "on at first: on"));
+    EXPECT_EQ(first<QDoubleSpinBox>()->text().toStdString(), "-2.85");
+    EXPECT_EQ(first<QSlider>()->value(), -10); // Steps of 0.3 from 0.1.
+    EXPECT_EQ(first<QComboBox>()->currentText().toStdString(), "c");
+}
+
 TEST_F(WindowTest, ASliderAndItsFieldReachEveryEndAndTheStart) {
     open({probe});
     const auto expectLevel = [&](double level, const char* shown) {
@@ -81,11 +98,13 @@ TEST_F(WindowTest, ASliderAndItsFieldReachEveryEndAndTheStart) {
     expectLevel(-35, "-35.0");
 
     first<QDoubleSpinBox>()->selectAll();
-    QTest::keyClicks(first<QDoubleSpinBox>(), "1.1");
+    QTest::keyClicks(first<QDoubleSpinBox>(), "1,.1"); // The comma is refused.
     QTest::keyClick(first<QDoubleSpinBox>(), Qt::Key_Return);
     expectLevel(1.1, "1.1");
     QTest::keyClick(first<QSlider>(), Qt::Key_Right); // From the nearest stop, 1.0.
     expectLevel(1.3, "1.3");
+    QTest::keyClick(first<QDoubleSpinBox>(), Qt::Key_Up);
+    expectLevel(1.6, "1.6");
 }
 
 TEST_F(WindowTest, DrawsOnlyWhileThereIsSomethingNewToSee) {
@@ -112,7 +131,9 @@ TEST_F(WindowTest, DrawsOnlyWhileThereIsSomethingNewToSee) {
     EXPECT_LE(probeFrames(moving), elapsed.elapsed() * 60 / 1000 + 2);
     const Shapes clock = moving.ofKind(Shape::Kind::Sphere);
     ASSERT_GE(clock.size(), 2);
-    EXPECT_GT(clock.back().size.x, clock.front().size.x);
+    EXPECT_THAT(
+        clock.back().size.x - clock.front().size.x,
+        testing::AllOf(testing::Gt(0), testing::Le(static_cast<double>(elapsed.elapsed() + 1) / 1000)));
     EXPECT_GT(probeFrames(watch()), 0);
 
     window->setCurrentIndex(1);
@@ -137,10 +158,14 @@ TEST_F(WindowTest, EachModelHasAContextOfItsOwnThatFollowsTheViewsSize) {
     EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
 
     GLdouble projection[16] = {};
+    GLint viewport[4] = {};
     GLint samples = 0;
+    glGetIntegerv(GL_VIEWPORT, viewport);
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     glGetIntegerv(GL_SAMPLES, &samples);
-    EXPECT_NEAR(projection[0] * view->width(), projection[5] * view->height(), 0.01);
+    EXPECT_NEAR(viewport[2], view->width() * view->devicePixelRatio(), 0.5);
+    EXPECT_NEAR(viewport[3], view->height() * view->devicePixelRatio(), 0.5);
+    EXPECT_NEAR(projection[0] * viewport[2], projection[5] * viewport[3], 0.01);
     EXPECT_NEAR(projection[5], cosDegrees(19) / sinDegrees(19), tolerance);
     EXPECT_GE(samples, 4);
 }
@@ -154,37 +179,56 @@ bool xdotool(const QString& command) {
     return QProcess::execute("xdotool", command.split(' ')) == 0;
 }
 
-TEST_F(WindowTest, TheRealProgramRedrawsWhenItsControlsAreWorkedByKeyboard) {
-    QProcess program;
-    program.start(VIEWER, QStringList{"brastok", "alligator"});
-    QImage shown;
-    const auto showsTheBlueRobot = [&] {
-        shown = grabView();
-        for (int x = 0; x < shown.width(); ++x) {
-            const QColor color = shown.pixelColor(x, shown.height() / 2);
-            if (color.blue() > color.red() + 50)
-                return true;
+/// Waits for a strong colour of this hue to show in the view.
+bool viewShowsHue(int hue) {
+    const auto shows = [hue] {
+        const QImage view = grabView();
+        for (int y = 0; y < view.height(); y += 8) {
+            for (int x = 0; x < view.width(); ++x) {
+                const QColor color = view.pixelColor(x, y);
+                if (color.saturation() > 120 && std::abs(color.hue() - hue) < 10)
+                    return true;
+            }
         }
         return false;
     };
-    ASSERT_TRUE(QTest::qWaitFor(showsTheBlueRobot, patience));
+    return QTest::qWaitFor(shows, patience);
+}
+
+/// The real program, for the length of a scope.
+struct Viewer {
+    explicit Viewer(const QStringList& arguments) { process.start(VIEWER, arguments); }
+
+    ~Viewer() {
+        process.terminate();
+        process.waitForFinished();
+    }
+
+    QProcess process;
+};
+
+TEST_F(WindowTest, TheRealProgramOpensWithTheValuesThatWereSet) {
+    const Viewer viewer({"brastok", "--set", "shield-action=100", "--set", "y-rotation=-90"});
+    EXPECT_TRUE(viewShowsHue(351)); // The shield.
+}
+
+TEST_F(WindowTest, TheRealProgramRedrawsWhenItsControlsAreWorkedByKeyboard) {
+    const Viewer viewer({});
+    ASSERT_TRUE(viewShowsHue(135)); // The alligator's rods.
     ASSERT_TRUE(xdotool("search --sync --onlyvisible --name Vantrel.models windowfocus --sync"));
 
     // The focus starts on the tabs, and goes through the controls in their order.
     const std::pair<const char*, const char*> steps[] = {
-        {"key Tab Down", "the mood"},
-        {"key Tab Prior", "x-rotation"},
-        {"key ctrl+Tab", "the other model"},
-        {"key space", "Walk"},
+        {"key Right", "the humanoid"},       {"key Tab Down", "its mood"},
+        {"key Tab Prior", "its x-rotation"}, {"key ctrl+shift+Tab", "the alligator"},
+        {"key space", "its Walk"},
     };
     for (const auto& [keys, what] : steps) {
         settle();
-        shown = grabView();
+        const QImage shown = grabView();
         ASSERT_TRUE(xdotool(keys));
         EXPECT_TRUE(QTest::qWaitFor([&] { return grabView() != shown; }, patience)) << what;
     }
-    program.terminate();
-    program.waitForFinished();
 }
 
 } // namespace
