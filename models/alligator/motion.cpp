@@ -21,27 +21,39 @@ struct Swing {
 
 // The legs pair up diagonally, the fingers by side.
 constexpr Swing walkSwings[] = {
-    // index, min, range, period, phase
-    {Control::LeftFrontRotation, -45, 90, 4, 0.5}, {Control::LeftFrontFinger, -45, 90, 4, 0.5},
-    {Control::RightFrontRotation, -45, 90, 4, 0},  {Control::RightFrontFinger, -45, 90, 4, 0},
-    {Control::LeftBackRotation, -45, 90, 4, 0},    {Control::LeftBackFinger, -45, 90, 4, 0.5},
-    {Control::RightBackRotation, -45, 90, 4, 0.5}, {Control::RightBackFinger, -45, 90, 4, 0},
-    {Control::TailAngleX, -45, 90, 4, 0},          {Control::JawAngle, 0, 30, 2, 0},
-    {Control::UpperXWiggle, -1, 2, 4, 0},          {Control::LowerXWiggle, -1, 2, 4, 0.5},
+    {.index = Control::LeftFrontRotation, .min = -45, .range = 90, .period = 4, .phase = 0.5},
+    {.index = Control::LeftFrontFinger, .min = -45, .range = 90, .period = 4, .phase = 0.5},
+    {.index = Control::RightFrontRotation, .min = -45, .range = 90, .period = 4, .phase = 0},
+    {.index = Control::RightFrontFinger, .min = -45, .range = 90, .period = 4, .phase = 0},
+    {.index = Control::LeftBackRotation, .min = -45, .range = 90, .period = 4, .phase = 0},
+    {.index = Control::LeftBackFinger, .min = -45, .range = 90, .period = 4, .phase = 0.5},
+    {.index = Control::RightBackRotation, .min = -45, .range = 90, .period = 4, .phase = 0.5},
+    {.index = Control::RightBackFinger, .min = -45, .range = 90, .period = 4, .phase = 0},
+    {.index = Control::TailAngleX, .min = -45, .range = 90, .period = 4, .phase = 0},
+    {.index = Control::JawAngle, .min = 0, .range = 30, .period = 2, .phase = 0},
+    {.index = Control::UpperXWiggle, .min = -1, .range = 2, .period = 4, .phase = 0},
+    {.index = Control::LowerXWiggle, .min = -1, .range = 2, .period = 4, .phase = 0.5},
 };
 
 // The left legs paddle half a cycle from the right.
 constexpr Swing swimSwings[] = {
-    // index, min, range, period, phase
-    {Control::LeftFrontPitch, -45, 90, 2, 0.5},  {Control::LeftFrontLower, 0, -40, 2, 0.5},
-    {Control::LeftFrontFinger, -45, 90, 2, 0.5}, {Control::RightFrontPitch, -45, 90, 2, 0},
-    {Control::RightFrontLower, 0, -40, 2, 0},    {Control::RightFrontFinger, -45, 90, 2, 0},
-    {Control::LeftBackPitch, -45, 90, 2, 0.5},   {Control::LeftBackLower, 0, -40, 2, 0.5},
-    {Control::LeftBackFinger, -45, 90, 2, 0.5},  {Control::RightBackPitch, -45, 90, 2, 0},
-    {Control::RightBackLower, 0, -40, 2, 0},     {Control::RightBackFinger, -45, 90, 2, 0},
-    {Control::TailAngleY, -45, 90, 2, 0},        {Control::JawAngle, 0, 10, 4, 0},
-    {Control::HeadAngle, 0, 20, 4, 0},           {Control::UpperYWiggle, -1, 2, 1, 0},
-    {Control::LowerYWiggle, -1, 2, 1, 0.5},
+    {.index = Control::LeftFrontPitch, .min = -45, .range = 90, .period = 2, .phase = 0.5},
+    {.index = Control::LeftFrontLower, .min = 0, .range = -40, .period = 2, .phase = 0.5},
+    {.index = Control::LeftFrontFinger, .min = -45, .range = 90, .period = 2, .phase = 0.5},
+    {.index = Control::RightFrontPitch, .min = -45, .range = 90, .period = 2, .phase = 0},
+    {.index = Control::RightFrontLower, .min = 0, .range = -40, .period = 2, .phase = 0},
+    {.index = Control::RightFrontFinger, .min = -45, .range = 90, .period = 2, .phase = 0},
+    {.index = Control::LeftBackPitch, .min = -45, .range = 90, .period = 2, .phase = 0.5},
+    {.index = Control::LeftBackLower, .min = 0, .range = -40, .period = 2, .phase = 0.5},
+    {.index = Control::LeftBackFinger, .min = -45, .range = 90, .period = 2, .phase = 0.5},
+    {.index = Control::RightBackPitch, .min = -45, .range = 90, .period = 2, .phase = 0},
+    {.index = Control::RightBackLower, .min = 0, .range = -40, .period = 2, .phase = 0},
+    {.index = Control::RightBackFinger, .min = -45, .range = 90, .period = 2, .phase = 0},
+    {.index = Control::TailAngleY, .min = -45, .range = 90, .period = 2, .phase = 0},
+    {.index = Control::JawAngle, .min = 0, .range = 10, .period = 4, .phase = 0},
+    {.index = Control::HeadAngle, .min = 0, .range = 20, .period = 4, .phase = 0},
+    {.index = Control::UpperYWiggle, .min = -1, .range = 2, .period = 1, .phase = 0},
+    {.index = Control::LowerYWiggle, .min = -1, .range = 2, .period = 1, .phase = 0.5},
 };
 
 std::span<const Swing> activeSwings() {

@@ -14,9 +14,11 @@ struct FixedView {
 
 // View::Left is how the dog stands already.
 constexpr FixedView fixedViews[] = {
-    {.item = View::Above, .turn = {90, {1, 0, 0}}},  {.item = View::Below, .turn = {-90, {1, 0, 0}}},
-    {.item = View::Front, .turn = {90, {0, 0, 1}}},  {.item = View::Tail, .turn = {-90, {0, 0, 1}}},
-    {.item = View::Right, .turn = {180, {0, 0, 1}}},
+    {.item = View::Above, .turn = {90, {1, 0, 0}}},  // The back to the viewer,
+    {.item = View::Below, .turn = {-90, {1, 0, 0}}}, // the belly,
+    {.item = View::Front, .turn = {90, {0, 0, 1}}},  // the head,
+    {.item = View::Tail, .turn = {-90, {0, 0, 1}}},  // the tail,
+    {.item = View::Right, .turn = {180, {0, 0, 1}}}, // the right side.
 };
 
 } // namespace

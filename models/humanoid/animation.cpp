@@ -22,42 +22,46 @@ struct Track {
 };
 
 constexpr Track swordTracks[] = {
-    // joint, timePerDegree, target
-    {&HumanoidPose::rightUpperHand1, 1, -177},
-    {&HumanoidPose::rightUpperHand2, 8, 8},
-    {&HumanoidPose::rightUpperHand3, 2, 63},
-    {&HumanoidPose::rightLowerHand, 4, 31},
+    {.joint = &HumanoidPose::rightUpperHand1, .timePerDegree = 1, .target = -177},
+    {.joint = &HumanoidPose::rightUpperHand2, .timePerDegree = 8, .target = 8},
+    {.joint = &HumanoidPose::rightUpperHand3, .timePerDegree = 2, .target = 63},
+    {.joint = &HumanoidPose::rightLowerHand, .timePerDegree = 4, .target = 31},
 
-    {&HumanoidPose::leftUpperHand1, 4, -44},
-    {&HumanoidPose::leftUpperHand2, 4, 47},
-    {&HumanoidPose::leftUpperHand3, 4, 15},
-    {&HumanoidPose::leftLowerHand, 2, 84},
-    {&HumanoidPose::leftFingers, 7, 10},
+    {.joint = &HumanoidPose::leftUpperHand1, .timePerDegree = 4, .target = -44},
+    {.joint = &HumanoidPose::leftUpperHand2, .timePerDegree = 4, .target = 47},
+    {.joint = &HumanoidPose::leftUpperHand3, .timePerDegree = 4, .target = 15},
+    {.joint = &HumanoidPose::leftLowerHand, .timePerDegree = 2, .target = 84},
+    {.joint = &HumanoidPose::leftFingers, .timePerDegree = 7, .target = 10},
 
-    {&HumanoidPose::upperLeftLeg, 5, 27},
-    {&HumanoidPose::lowerLeftLeg, 4, 30},
-    {&HumanoidPose::leftFoot, 7, 6},
+    {.joint = &HumanoidPose::upperLeftLeg, .timePerDegree = 5, .target = 27},
+    {.joint = &HumanoidPose::lowerLeftLeg, .timePerDegree = 4, .target = 30},
+    {.joint = &HumanoidPose::leftFoot, .timePerDegree = 7, .target = 6},
 
-    {&HumanoidPose::upperRightLeg, 2, 85},
-    {&HumanoidPose::lowerRightLeg, 2, 95},
-    {&HumanoidPose::rightFoot, 3, 44},
+    {.joint = &HumanoidPose::upperRightLeg, .timePerDegree = 2, .target = 85},
+    {.joint = &HumanoidPose::lowerRightLeg, .timePerDegree = 2, .target = 95},
+    {.joint = &HumanoidPose::rightFoot, .timePerDegree = 3, .target = 44},
 
-    {&HumanoidPose::neck, 5, 41},
+    {.joint = &HumanoidPose::neck, .timePerDegree = 5, .target = 41},
 };
 
 constexpr Track flowerTracks[] = {
-    // joint, timePerDegree, target
-    {&HumanoidPose::rightUpperHand2, 8, 7},  {&HumanoidPose::rightUpperHand3, 4, 28},
-    {&HumanoidPose::rightLowerHand, 3, 87},  {&HumanoidPose::rightFingers, 6, 10},
+    {.joint = &HumanoidPose::rightUpperHand2, .timePerDegree = 8, .target = 7},
+    {.joint = &HumanoidPose::rightUpperHand3, .timePerDegree = 4, .target = 28},
+    {.joint = &HumanoidPose::rightLowerHand, .timePerDegree = 3, .target = 87},
+    {.joint = &HumanoidPose::rightFingers, .timePerDegree = 6, .target = 10},
 
-    {&HumanoidPose::leftUpperHand1, 3, -43}, {&HumanoidPose::leftUpperHand3, 3, 70},
-    {&HumanoidPose::leftLowerHand, 3, 68},   {&HumanoidPose::leftFingers, 6, 24},
+    {.joint = &HumanoidPose::leftUpperHand1, .timePerDegree = 3, .target = -43},
+    {.joint = &HumanoidPose::leftUpperHand3, .timePerDegree = 3, .target = 70},
+    {.joint = &HumanoidPose::leftLowerHand, .timePerDegree = 3, .target = 68},
+    {.joint = &HumanoidPose::leftFingers, .timePerDegree = 6, .target = 24},
 
-    {&HumanoidPose::upperLeftLeg, 2, 85},    {&HumanoidPose::lowerLeftLeg, 2, 95},
-    {&HumanoidPose::leftFoot, 3, 37},
+    {.joint = &HumanoidPose::upperLeftLeg, .timePerDegree = 2, .target = 85},
+    {.joint = &HumanoidPose::lowerLeftLeg, .timePerDegree = 2, .target = 95},
+    {.joint = &HumanoidPose::leftFoot, .timePerDegree = 3, .target = 37},
 
-    {&HumanoidPose::upperRightLeg, 7, 8},    {&HumanoidPose::lowerRightLeg, 2, 95},
-    {&HumanoidPose::rightFoot, 3, 36},
+    {.joint = &HumanoidPose::upperRightLeg, .timePerDegree = 7, .target = 8},
+    {.joint = &HumanoidPose::lowerRightLeg, .timePerDegree = 2, .target = 95},
+    {.joint = &HumanoidPose::rightFoot, .timePerDegree = 3, .target = 36},
 };
 
 std::int32_t animationTicks = 0;
