@@ -37,7 +37,7 @@ void drawCylinder(double length, double baseRadius, double topRadius) {
     const Screen screen;
     const Bounds bounds{.radius = std::fmax(base.radial, top.radial), .length = length, .flat = true};
     const int slices = slicesFor(screen.facetAngle(bounds));
-    Mesh mesh(screen.eyeIfFarSideHidden(bounds));
+    Mesh mesh(screen.hidesFarSide(bounds) ? screen.eye() : std::nullopt);
     if (length > 0)
         addFrustum(mesh, base, top, slices);
     else if (length < 0)

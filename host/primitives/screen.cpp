@@ -89,6 +89,7 @@ Screen::Screen() {
     w_ = clipRow(3);
     halfWidth_ = viewport[2] / 2.0;
     halfHeight_ = viewport[3] / 2.0;
+    eye_ = findEye();
 }
 
 double Screen::facetAngle(const Bounds& bounds) const {
@@ -104,7 +105,7 @@ double Screen::facetAngle(const Bounds& bounds) const {
     return std::fmax(std::fmin(std::fmin(forOutline, forHighlight), coarsestFacetAngle), finestFacetAngle);
 }
 
-std::optional<Eye> Screen::eye() const {
+std::optional<Eye> Screen::findEye() const {
     // The eye is where x, y and w all vanish (Cramer's rule), taken with the sign that makes z negative.
     const Vec3 yw = cross(y_.gradient, w_.gradient);
     const Vec3 wx = cross(w_.gradient, x_.gradient);
@@ -118,13 +119,12 @@ std::optional<Eye> Screen::eye() const {
     return Eye{.position = (-1 / z) * position, .weight = (-1 / z) * weight, .mirrored = z > 0};
 }
 
-std::optional<Eye> Screen::eyeIfFarSideHidden(const Bounds& bounds) const {
+bool Screen::hidesFarSide(const Bounds& bounds) const {
     // A solid that a plane cuts open shows its inside.
     const Row beyondNearPlane{.gradient = z_.gradient + w_.gradient, .offset = z_.offset + w_.offset};
     const bool uncut =
         beyondNearPlane.atCentreOf(bounds) > beyondNearPlane.spreadOver(bounds) && !usesClipPlanes();
-    const std::optional<Eye> viewer = eye();
-    return uncut && paintsOpaqueFronts() && viewer && !viewer->mirrored ? viewer : std::nullopt;
+    return uncut && paintsOpaqueFronts() && eye_ && !eye_->mirrored;
 }
 
 /// The longest that the radius appears anywhere within `bounds`.

@@ -38,10 +38,10 @@ public:
     [[nodiscard]] double facetAngle(const Bounds& bounds) const;
 
     /// None if the matrices flatten space.
-    [[nodiscard]] std::optional<Eye> eye() const;
+    [[nodiscard]] const std::optional<Eye>& eye() const { return eye_; }
 
-    /// The eye, if a convex solid within `bounds` would hide every face of its own that looks away from it.
-    [[nodiscard]] std::optional<Eye> eyeIfFarSideHidden(const Bounds& bounds) const;
+    /// Whether a convex solid within `bounds` would hide every face of its own that looks away from the eye.
+    [[nodiscard]] bool hidesFarSide(const Bounds& bounds) const;
 
 private:
     /// An affine function of a point of object space.
@@ -55,6 +55,7 @@ private:
         [[nodiscard]] double spreadOver(const Bounds& bounds) const;
     };
 
+    [[nodiscard]] std::optional<Eye> findEye() const;
     [[nodiscard]] double pixelRadius(const Bounds& bounds) const;
 
     // The clip coordinates.
@@ -65,6 +66,7 @@ private:
 
     double halfWidth_ = 0;
     double halfHeight_ = 0;
+    std::optional<Eye> eye_;
 };
 
 } // namespace primitives

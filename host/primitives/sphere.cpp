@@ -54,13 +54,12 @@ void drawSphere(double radius) {
     const Screen screen;
     const Bounds bounds{.radius = radius, .length = 0, .flat = false};
     Globe globe{.radius = radius, .facetAngle = screen.facetAngle(bounds)};
-    if (const std::optional<Eye> eye = screen.eye())
+    if (const std::optional<Eye>& eye = screen.eye())
         turnToward(globe, *eye);
-    const bool farSideHidden = screen.eyeIfFarSideHidden(bounds).has_value();
 
     Mesh mesh;
     addZone(mesh, globe, 0, globe.horizon);
-    if (!farSideHidden)
+    if (!screen.hidesFarSide(bounds))
         addZone(mesh, globe, globe.horizon, std::numbers::pi);
 }
 
