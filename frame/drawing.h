@@ -37,6 +37,11 @@ struct Color {
 inline constexpr Color black{0, 0, 0};
 inline constexpr Color white{1, 1, 1};
 
+/// For OpenGL's single-precision calls.
+constexpr GLfloat single(double value) {
+    return static_cast<GLfloat>(value);
+}
+
 inline void translate(const Vec3& offset) {
     glTranslated(offset.x, offset.y, offset.z);
 }

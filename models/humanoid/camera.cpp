@@ -42,8 +42,7 @@ double lightCosine(double degrees) {
 
 /// Makes light 0 shine from `direction` of the current frame.
 void shineFrom(const Vec3& direction) {
-    const GLfloat position[] = {static_cast<GLfloat>(direction.x), static_cast<GLfloat>(direction.y),
-                                static_cast<GLfloat>(direction.z), 0};
+    const GLfloat position[] = {single(direction.x), single(direction.y), single(direction.z), 0};
     glLightfv(GL_LIGHT0, GL_POSITION, position);
 }
 

@@ -19,10 +19,6 @@ constexpr double radiansPerDegree = std::numbers::pi / 180;
 constexpr double headBackRadius = 0.75;
 constexpr double eyeRadius = 0.25;
 
-constexpr GLfloat single(double value) {
-    return static_cast<GLfloat>(value);
-}
-
 GLfloat slider(int index) {
     return single(controlValueAlt(index));
 }
