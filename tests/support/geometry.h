@@ -65,8 +65,6 @@ struct Matrix {
     }
 
     [[nodiscard]] Vec3 point(const Vec3& v) const { return direction(v) + Vec3{m[12], m[13], m[14]}; }
-
-    bool operator==(const Matrix&) const = default;
 };
 
 } // namespace support

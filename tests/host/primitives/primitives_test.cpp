@@ -142,18 +142,18 @@ protected:
     [[nodiscard]] int wrongPixels(const Solid& solid, const Placement& placement) const {
         constexpr double slack = 0.01; // The rasteriser's own precision.
         const Matrix toObject = placement.inverse();
+        const auto isHit = [&](int column, int row, double right, double up) {
+            const Vec3 direction{column + 0.5 - side / 2.0 + right, side / 2.0 - row - 0.5 + up,
+                                 -focalLength};
+            return solid.isHitBy({toObject.point({0, 0, 0}), toObject.direction(direction)});
+        };
         const auto hitsAround = [&](int column, int row, double distance) {
             int hits = 0;
-            for (int degrees = 0; degrees < 360; degrees += 30) {
-                const Vec3 direction{column + 0.5 - side / 2.0 + distance * cosDegrees(degrees),
-                                     side / 2.0 - row - 0.5 + distance * sinDegrees(degrees), -focalLength};
-                hits += solid.isHitBy({toObject.point({0, 0, 0}), toObject.direction(direction)}) ? 1 : 0;
-            }
+            for (int degrees = 0; degrees < 360; degrees += 30)
+                hits += isHit(column, row, distance * cosDegrees(degrees), distance * sinDegrees(degrees))
+                            ? 1
+                            : 0;
             return hits;
-        };
-        const auto hitsCentre = [&](int column, int row) {
-            const Vec3 direction{column + 0.5 - side / 2.0, side / 2.0 - row - 0.5, -focalLength};
-            return solid.isHitBy({toObject.point({0, 0, 0}), toObject.direction(direction)});
         };
 
         placement.apply();
@@ -162,7 +162,7 @@ protected:
         int wrong = 0;
         for (int i = 0; i < side * side; ++i) {
             const bool drawn = pixels[static_cast<std::size_t>(i)] != background;
-            if (drawn != hitsCentre(i % side, i / side))
+            if (drawn != isHit(i % side, i / side, 0, 0))
                 wrong +=
                     hitsAround(i % side, i / side, drawn ? slack : 0.25 + slack) == (drawn ? 0 : 12) ? 1 : 0;
         }
