@@ -3,11 +3,16 @@
 unset CDPATH # With it, cd prints where it went.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+is_debian_12() (
+    source /etc/os-release 2>/dev/null && [[ ${ID:-} == debian && ${VERSION_ID:-} == 12 ]]
+)
+
 is_installed() {
     dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null | grep -qx installed
 }
 
 # install_packages [GROUP...]: installs what is missing of packages.txt, for "all" and these groups.
+# On any system but Debian 12 it only names them.
 install_packages() {
     local group package missing=()
     while read -r group package; do
@@ -17,8 +22,8 @@ install_packages() {
     done <"$root/scripts/packages.txt"
     ((${#missing[@]} > 0)) || return 0
 
-    if ! command -v apt-get >/dev/null; then
-        echo "This is not Debian, so nothing is installed. The build needs your system's versions of:" >&2
+    if ! is_debian_12; then
+        echo "This is not Debian 12, so nothing is installed. The build needs your system's versions of:" >&2
         echo "  ${missing[*]}" >&2
         return 0
     fi
