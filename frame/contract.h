@@ -2,16 +2,16 @@
 // five exports.
 //
 // The host calls patchControl, then init, then redraw_driver for every frame. It calls one export at
-// a time, and a plug-in calls back only from inside an export, on the same thread. Nothing is checked
-// on either side, and nothing can fail.
+// a time, and a plug-in calls back only from inside an export, on the same thread. A plug-in trusts
+// whatever the host gives it, and has no failure to report; a host may check what it is given.
 #pragma once
 
 #include <cstdint>
 
 // Declaring controls. [during init]
 //
-// A declaration belongs to the plug-in whose init is running. `index` is the model's own name for the
-// control and is used again in every read. A label has at most 32 characters.
+// These take no `modelID`: the host knows which plug-in it has just asked to declare. `index` is the
+// model's own name for the control and is used again in every read. A label has at most 32 characters.
 
 /// A slider from `min` to `max` that starts at `initial`.
 using AddSliderCallback = void (*)(int index, const char* label, float min, float max, float step,
@@ -32,7 +32,7 @@ inline constexpr const char* endOfItems = nullptr;
 /// A slider's value, or a choice list's item number.
 using DoubleValueCallback = double (*)(int modelID, int index);
 
-/// A choice list's item number, the same as through DoubleValueCallback, or a whole-step slider's value.
+/// For choice lists, where it must agree with DoubleValueCallback, and for sliders in steps of 1.
 using IntValueCallback = int (*)(int modelID, int index);
 
 /// Whether a check box is ticked.
@@ -62,7 +62,7 @@ void assignID(int id);
 /// Declares the model's controls and returns true. Needs no OpenGL context. [before redraw_driver]
 bool init();
 
-/// Sets the identifier and draws one frame. [on the thread whose OpenGL context is current]
+/// Sets the identifier and draws one frame. [render thread, with a context made current]
 ///
 /// The host has set the viewport and the projection, has enabled the depth test, lighting and light 0,
 /// and has cleared the frame, which not every model does; it presents the frame afterwards. The model

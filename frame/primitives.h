@@ -1,12 +1,12 @@
 // The shapes and colours of the host's drawing library.
-// [during redraw_driver, on the thread whose OpenGL context is current]
+// [during redraw_driver, from the thread that called it]
 //
-// A shape is drawn in the current model-view matrix, and leaves it and all other OpenGL state as they
-// were. A colour holds across push and pop until the next colour call.
+// To place a shape, transform the model-view matrix first; drawing it changes no OpenGL state. Colours
+// are not on the matrix stack, so a pop does not bring an earlier one back.
 #pragma once
 
-/// A closed solid along +z, of `baseRadius` at the origin and `topRadius` at z = `length`. A radius of
-/// 0 gives a cone; a length of 0 gives a disc of `baseRadius`.
+/// A closed solid along +z, of `baseRadius` at the origin and `topRadius` at z = `length`. Either end
+/// may narrow to a point. With no length, only the base is drawn, as a flat disc.
 void cylinder(double length, double baseRadius, double topRadius);
 
 /// Placed and sized as cylinder().

@@ -1,5 +1,5 @@
-// The head is symmetric about x = 0. Its corners are named on the +x side, in rod coordinates (+y is the
-// top of the head) and relative to the stage that the origin has moved up to.
+// Only the corners on the head's +x side are named; mirrored() gives the others. They are in rod
+// coordinates (+y is the top of the head), relative to the stage that the origin has moved up to.
 
 #include "models/alligator/head.h"
 

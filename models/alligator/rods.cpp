@@ -13,7 +13,7 @@ constexpr double ballRadius = 0.16;
 constexpr Color ballColor{0, 0.2, 0.7};
 
 /// Sums, not a cross product. With a = +z it gives -(a x b), the sign that the negated x and y of rod
-/// coordinates call for; with the true cross product the rods would miss their ends.
+/// coordinates call for. "Correcting" it to a x b would tilt every rod the opposite way.
 void rodAxis(double ax, double ay, double az, double bx, double by, double bz, double& outX, double& outY,
              double& outZ) {
     outX = ay * bz + by * az;

@@ -8,7 +8,7 @@ namespace plugin {
 /// hands are not mirror images: they differ only in the way they close (`axisSign`) and in `thumbY`.
 void drawHand(double grip, double axisSign, double thumbY);
 
-/// The right hand's grip, which closes on the sword or the flower as either grows.
+/// How far the right fingers curl: by their own slider, or further when there is an item to hold.
 double gripAngle(const HumanoidPose& pose);
 
 } // namespace plugin
