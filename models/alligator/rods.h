@@ -1,8 +1,8 @@
 // The rods that the cage is made of.
 //
-// Their end points are given in rod coordinates: (x, y, z) is drawn at (-x, -y, z) of the current
-// frame, half a turn about z. The camera makes the same half turn, so rod coordinates are upright on
-// screen, while glTranslated moves the other way in x and y.
+// Their end points are given in rod coordinates, whose x and y axes point against OpenGL's and whose z
+// is the same. The camera is rolled upside down to match, so rod coordinates are upright on screen,
+// while glTranslated moves the other way in x and y.
 #pragma once
 
 #include "frame/drawing.h"
@@ -26,6 +26,10 @@ inline void drawRod(const Vec3& from, const Vec3& to, bool joint) {
 
 /// A length of the cage between two rings, both parallel to the x-y plane.
 struct BodySection {
+    BodySection(const CrossSection* fromRing, const CrossSection* toRing, double x0, double y0, double x1,
+                double y1, double depth)
+        : from(fromRing), to(toRing), fromX(x0), fromY(y0), toX(x1), toY(y1), length(depth) {}
+
     const CrossSection* from; ///< The ring at z = 0.
     const CrossSection* to;   ///< The ring at z = `length`.
     double fromX;             ///< The rings' centres, in rod coordinates.
