@@ -72,6 +72,19 @@ Picture parsePicture(const QCommandLineParser& parser) {
     return picture;
 }
 
+void requireOneModel(const char* option, const QStringList& models) {
+    if (models.empty())
+        throw Error("--", option, " needs exactly one MODEL. Name one; see --help.");
+    if (models.size() > 1) {
+        std::vector<std::string> words;
+        for (const QString& model : models)
+            words.push_back(inQuotes(model.toStdString()));
+        throw Error("--", option,
+                    " needs exactly one MODEL, but these words were taken for models: ", joined(words),
+                    ". A label with spaces needs quotes, as in --set \"my label=1\".");
+    }
+}
+
 void checkCombination(const QCommandLineParser& parser) {
     for (const char* option : {"output", "set"}) {
         if (parser.isSet(option) && parser.isSet("list"))
@@ -82,8 +95,8 @@ void checkCombination(const QCommandLineParser& parser) {
             throw Error("--", option, " is for pictures. Add --output FILE.png, or leave it out.");
     }
     for (const char* option : {"list", "output", "set"}) {
-        if (parser.isSet(option) && parser.positionalArguments().size() != 1)
-            throw Error("--", option, " needs exactly one MODEL. Name one; see --help.");
+        if (parser.isSet(option))
+            requireOneModel(option, parser.positionalArguments());
     }
 }
 

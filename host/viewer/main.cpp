@@ -5,6 +5,7 @@
 #include "host/viewer/picture.h"
 #include "host/viewer/window.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -41,6 +42,7 @@ void run(const Request& request) {
 } // namespace host
 
 int main(int argc, char* argv[]) {
+    std::signal(SIGXFSZ, SIG_IGN); // So that a file-size limit fails the write instead of killing us.
     try {
         host::run(host::parseCommandLine(argc, argv));
         return EXIT_SUCCESS;

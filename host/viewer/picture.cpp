@@ -35,6 +35,17 @@ QByteArray encodePng(const std::vector<Pixel>& pixels, Size size) {
     throw Error(file, " can't be written (", reason.toStdString(), "). Give --output another file.");
 }
 
+/// A write that runs out of room partway only comes up short. It takes the next one to learn why.
+bool writeAll(QIODevice& file, QByteArrayView bytes) {
+    while (!bytes.empty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
 } // namespace
 
 void writePicture(Model& model, const Picture& picture) {
@@ -44,12 +55,12 @@ void writePicture(Model& model, const Picture& picture) {
     if (exists(status) && !is_regular_file(status))
         failToWrite(picture.file, "not a regular file");
     QSaveFile file(QString::fromStdString(picture.file));
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, since commit() would overlook a failure to write the last buffer.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         failToWrite(picture.file, file.errorString());
 
-    // commit() alone would overlook a failure to write the last buffer.
     const QByteArray png = encodePng(drawPicture(model, picture), picture.size);
-    if (file.write(png) != png.size() || !file.flush() || !file.commit())
+    if (!writeAll(file, png) || !file.commit())
         failToWrite(picture.file, file.errorString());
 }
 

@@ -125,6 +125,7 @@ TEST_F(CommandLine, BadInputGetsAMessageAndHarmsNoFile) {
         std::vector<const char*> mentions;
         QStringList prefix{};
     };
+    const QStringList sizeLimit{"sh", "-c", "ulimit -f 2; exec \"$@\"", "size limit"};
     const Case cases[] = {
         {"cat,...", {"\"cat\"", "Alligator", "Dog (Pellam)"}},
         {"./old.png,--list", {"old.png", "library"}},
@@ -156,13 +157,16 @@ TEST_F(CommandLine, BadInputGetsAMessageAndHarmsNoFile) {
         {"dog,--output,.", {"--output"}},
         {"dog,--output,pipe.png", {"pipe.png", "regular file"}},
         {"dog,--output", {"UTF-8"}, {"sh", "-c", "exec \"$@\" \"$(printf 'caf\\351.png')\"", "Latin-1"}},
-        {"dog,...", {"old.png"}, {"sh", "-c", "trap '' XFSZ; ulimit -f 4; exec \"$@\"", "full disk"}},
+        // Out of room partway, with a picture larger than Qt's write buffer and with a smaller one.
+        {"dog,...", {"old.png", "File too large"}, sizeLimit},
+        {"dog,--size,200x150,...", {"old.png", "File too large"}, sizeLimit},
         {"dog,...", {"OpenGL", "Mesa"}, {"__EGL_VENDOR_LIBRARY_FILENAMES=none"}},
         {"dog", {"display", "--output"}},
         {"dog", {"display", "--output"}, {"DISPLAY=:no such"}},
         {"dog", {"OpenGL", "--output"}, {"QT_QPA_PLATFORM=minimal"}},
         {"...", {"one MODEL"}},
         {"dog,quor,--set,1=0", {"one MODEL"}},
+        {"dog,--set,Zoom,Level=5,...", {R"("dog", "Level=5")", "quotes"}},
         {"dog,--time,1", {"--time", "--output"}},
         {"dog,--list,...", {"--list"}},
         {"--colour", {"colour", "--help"}},
