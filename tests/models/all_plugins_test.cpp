@@ -23,6 +23,7 @@ struct Plugin {
     std::vector<int> indices;          ///< In the order of declaration.
     std::array<std::size_t, 4> shapes; ///< In the first frame: cylinders, smooth ones, spheres, boxes.
     Settings stirring;                 ///< Makes it change whatever state it has, or leaves in OpenGL.
+    bool still = false;                ///< Even when stirred, it looks the same from frame to frame.
 };
 
 const Plugin plugins[] = {
@@ -184,7 +185,7 @@ TEST_P(EveryPlugin, StartsAfreshWhenLoadedAgain) {
     const Film first = filmAlone(GetParam());
     EXPECT_EQ(dlopen(pluginFile(GetParam().file).c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
     EXPECT_TRUE(filmAlone(GetParam()) == first);
-    EXPECT_FALSE(first.front() == first.back());
+    EXPECT_EQ(first.front() == first.back(), GetParam().still);
 }
 
 TEST(AllPlugins, DrawnInTurnGiveThePicturesThatEachGivesAlone) {

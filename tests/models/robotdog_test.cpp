@@ -37,6 +37,7 @@ TEST(RobotDogCurves, GiveKnownValues) {
         {strokeRest, 10, 0, 10, 1, {-3}, {13}},
         // Ends less than a unit apart.
         {pingPong, 5, 5, 0, 1, {3}, {5}},
+        {pingPong, 5, 5.9, 0, 1, {3}, {5}},
         {pingPong, 5.5, 5, 0, 1, {3}, {5.5}},
         {strokeRest, 5, 5, 0, 1, {3}, {5}},
         {strokeRest, 5, 5.9, 0, 1, {3}, {5}},
