@@ -1,5 +1,5 @@
 // Only the corners on the head's +x side are named; mirrored() gives the others. They are in rod
-// coordinates (+y is the top of the head), relative to the stage that the origin has moved up to.
+// coordinates, with y rising from jaw to crown, relative to the stage that the origin has moved up to.
 
 #include "models/alligator/head.h"
 

@@ -12,8 +12,8 @@ constexpr double rodRadius = 0.06;
 constexpr double ballRadius = 0.16;
 constexpr Color ballColor{0, 0.2, 0.7};
 
-/// Sums, not a cross product. With a = +z it gives -(a x b), the sign that the negated x and y of rod
-/// coordinates call for. "Correcting" it to a x b would tilt every rod the opposite way.
+/// Sums, not a cross product. With a = +z it gives -(a x b), the sign that rod coordinates call for.
+/// "Correcting" it to a x b would tilt every rod the opposite way.
 void rodAxis(double ax, double ay, double az, double bx, double by, double bz, double& outX, double& outY,
              double& outZ) {
     outX = ay * bz + by * az;
