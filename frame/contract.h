@@ -29,7 +29,7 @@ inline constexpr const char* endOfItems = nullptr;
 
 // Reading controls and the clock. [during redraw_driver]
 
-/// A slider's value, or a choice list's item number.
+/// Where a slider stands, or which item of a list is chosen.
 using DoubleValueCallback = double (*)(int modelID, int index);
 
 /// For choice lists, where it must agree with DoubleValueCallback, and for sliders in steps of 1.
@@ -59,7 +59,7 @@ void patchControl(std::int32_t hostParam0, AddSliderCallback addSlider, AddCheck
 /// Sets the identifier that the plug-in passes back when it reads a control. [any time]
 void assignID(int id);
 
-/// Declares the model's controls and returns true. Needs no OpenGL context. [before redraw_driver]
+/// Tells the host which controls to show. Always true; needs no OpenGL context. [before redraw_driver]
 bool init();
 
 /// Sets the identifier and draws one frame. [render thread, with a context made current]

@@ -19,7 +19,7 @@ void smoothCylinder(double length, double baseRadius, double topRadius, unsigned
 /// A sphere centred on the origin.
 void sphere(double radius);
 
-/// The axis-aligned box from the origin to the corner (x, y, z).
+/// A box with its edges along the axes. The origin and (x, y, z) are opposite corners.
 void box(double x, double y, double z);
 
 /// The diffuse colour of all that is drawn from now on. Components above 1 are passed on unchanged.

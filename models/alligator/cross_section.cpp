@@ -21,7 +21,7 @@ void CrossSection::computeVertices() {
         vertices[i + 1] = {vertices[i].x + edges[i].x, vertices[i].y + edges[i].y};
 }
 
-// Built in this order when the plug-in loads, each after the profile that it copies.
+// The order matters: these are constructed from top to bottom, and later ones scale earlier ones.
 const CrossSection bodyProfile0(1.8515, 0.35, 0.92575, 0.4);
 const CrossSection bodyProfile1(bodyProfile0, 0.92, 0.92, 0.9, 0.9);
 const CrossSection bodyProfile2(bodyProfile0, 0.73, 0.4, 0.55, 0.725);

@@ -2,7 +2,7 @@
 
 namespace plugin {
 
-/// The whole head, along +z from the centre of the neck ring. Leaves white set.
+/// The whole head, with the neck at the origin and the snout toward +z. Leaves white set.
 void drawSkull();
 
 } // namespace plugin

@@ -2,7 +2,7 @@
 
 namespace plugin {
 
-/// One leg at the current origin, posed by four controls. `side` is -1 for a left leg and +1 for a
+/// A leg attached at the origin, posed by four controls. `side` is -1 for a left leg and +1 for a
 /// right one. Leaves red set.
 void drawLimb(int rotationIndex, int pitchIndex, int lowerIndex, int fingerIndex, int side);
 

@@ -10,7 +10,7 @@
 namespace plugin {
 namespace {
 
-/// A control's sine swing between `min` and `min + range`, which may well exceed its slider's range.
+/// How a control oscillates. It turns at `min` and at `min + range`, even where its slider can't go.
 struct Swing {
     int index;
     double min;

@@ -24,7 +24,7 @@ inline void drawRod(const Vec3& from, const Vec3& to, bool joint) {
     drawRod(from.x, from.y, from.z, to.x, to.y, to.z, joint);
 }
 
-/// A length of the cage between two rings, both parallel to the x-y plane.
+/// A length of the cage between two rings that face along z.
 struct BodySection {
     BodySection(const CrossSection* fromRing, const CrossSection* toRing, double x0, double y0, double x1,
                 double y1, double depth)

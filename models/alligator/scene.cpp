@@ -1,6 +1,6 @@
 // The alligator: a chain of rings along +z, from the tip of the tail through its root at z = 0 to the
-// neck at z = 11. It bends by shifting its rings in x and y, never by turning them, so only z
-// accumulates in the matrix.
+// neck at z = 11. It bends by shifting its rings in x and y, never by turning them, so from
+// ring to ring the matrix just steps along z.
 
 #include "frame/drawing.h"
 #include "frame/frame.h"

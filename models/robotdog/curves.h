@@ -1,4 +1,4 @@
-// Two periodic curves of the clock. Both start from the value `start` at time 0 and move in whole
+// Two ways to repeat a movement over time. Both start from the value `start` at time 0 and move in whole
 // units, |`rate`| of them a second. Ends less than one unit apart give `from`.
 //
 // A negative time, or a `start` outside the ends, can carry the value beyond the ends.
